@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// A PostgreSQL location: postgresql://user:password@host:port/dbname?schema=name&...
+// Percent-escapes are undone. The parameters host, port, user, password and dbname override
+// the parts of the address (host may name a socket folder); schema (or currentSchema) names
+// the schema, public when absent; every other parameter is a client-library option such as
+// sslmode or connect_timeout.
+class PostgresLocation
+{
+public:
+    // Whether a location text names a server rather than a file.
+    static bool Names(const QString& location);
+    // Throws KernelError for a malformed URI or a missing database name.
+    static PostgresLocation Parse(const QString& location);
+
+    QString host;
+    int port = 5432;
+    QString user;
+    QString password;
+    QString database;
+    QString schema = QStringLiteral("public");
+    QStringList options; // key='value' pairs for the client library
+
+    // The URI without its password, for messages.
+    QString Display() const;
+    bool SameDatabase(const PostgresLocation& other) const;
+
+private:
+    void Apply(const QString& key, const QString& value, const QString& location);
+};
